@@ -456,6 +456,7 @@ std::optional<CardModel> CardModel::Of(const GameContext& context)
     model.tableauWaitsForHome_ = model.endTableau_ > 0 && std::none_of(model.piles_.begin(), model.piles_.end(), [](const Pile& pile) {
         return pile.role == Role::Tableau && pile.takesTableauCards;
     });
+    model.PrepareUnwindTest();
 
     const ModelPosition start = model.Read(context);
     model.cardCount_ = model.Begin(start, model.pileCount_ - 1) + model.Size(start, model.pileCount_ - 1);

@@ -323,6 +323,16 @@ private:
                     const std::array<std::int16_t, 256>& placeOf) const;
     bool WaitsInACircle(const ModelPosition& p, const std::array<bool, 256>& home) const;
     bool deadTest_ = false;
+    // Tables laid out before anything goes home (card_model_unwind.cpp): a suit that cannot
+    // unwind onto its foundations even with its loose cards at hand loses the game.
+    void PrepareUnwindTest();
+    bool UnwindBlocked(const ModelPosition& p, PileSet changed) const;
+    bool SuitCannotUnwind(const ModelPosition& p, int suit) const;
+    bool unwindTest_ = false;
+    int unwindRows_ = 0;                                   // rows of four foundations
+    std::array<int, 4> unwindKinds_{};                     // per suit, its kinds of card
+    std::array<std::vector<std::uint8_t>, 4> unwindAccepts_; // per suit: [row][(top + 1) * kinds + card]
+    std::vector<std::int8_t> unwindKind_;                  // per card, its kind within its suit
     bool leaveOnlyForHome_ = false;            // tableau cards leave for the foundations alone
     std::vector<int> nextHome_;                // per card: the card that follows it home (0: none)
     std::vector<int> homeDepth_;               // per card: its place in its foundation's order

@@ -129,6 +129,8 @@ bool CardModel::WaitsInACircle(const ModelPosition& p, const std::array<bool, 25
 // out of sequence now stays so.
 bool CardModel::IsDead(const ModelPosition& p, PileSet changed) const
 {
+    if (unwindTest_ && UnwindBlocked(p, changed))
+        return true;
     if (!deadTest_)
         return false;
     // A pile can turn dead only by a change of its own cards or of the foundations.

@@ -1,0 +1,92 @@
+// Tables laid out before anything goes home (Zodiac): a suit whose piles can no longer unwind
+// onto its two foundations loses the table, and no table on the way to a win may be called lost.
+
+#include "card_names.h"
+#include "engine/card_model.h"
+#include "engine/pile_text.h"
+#include "play_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace marlowe {
+namespace {
+
+constexpr int kZodiac = 334;
+constexpr int kSecondPack = 52; // a card's copy in the second pack
+
+// Zodiac with the given piles of the zodiac (cards bottom first) and every other card in the
+// stock, the equator empty.
+bool LostInZodiac(const std::vector<std::vector<int>>& piles)
+{
+    const TMainGame mainGame = testing::ShippedCatalogue();
+    testing::ProtocolGame play(mainGame, kZodiac, "0000000000001");
+    EXPECT_TRUE(play.started);
+    GameContext& context = play.context();
+    context.piles.Clear();
+    std::vector<int> stock;
+    for (int code = 1; code <= 2 * kSecondPack; ++code) {
+        const bool laid = std::any_of(piles.begin(), piles.end(), [&](const std::vector<int>& pile) {
+            return std::find(pile.begin(), pile.end(), code) != pile.end();
+        });
+        if (!laid)
+            stock.push_back(code);
+        context.cards.SetCardFaceMark(code, laid ? '1' : '0');
+    }
+    for (std::size_t k = 0; k < piles.size(); ++k)
+        context.piles.tableaus[k] = PileTextOf(piles[k]);
+    context.piles.Stock() = PileTextOf(stock);
+    const std::optional<CardModel> model = CardModel::Of(context);
+    EXPECT_TRUE(model);
+    return model && model->IsDead(model->Read(context));
+}
+
+// Each suit goes home up from the Ace on one foundation and down from the King on another, a
+// copy of each card on each, the piles unwinding from the top; loose cards are at hand
+// whenever wanted. Two foundations untangle most piles, even zigzags; these they do not.
+TEST(LaidOutTablesTest, ASuitThatCannotUnwindLosesTheTable)
+{
+    const auto second = [](int card) { return card + kSecondPack; };
+    // 5 4 5 6 7 6 from the bottom: the top 6 goes down (the up foundation would want a 5 first),
+    // so the 7 goes up; then the up foundation holds a 6 and a 5 before it, both below.
+    EXPECT_TRUE(LostInZodiac({{H(5), H(4), second(H(5)), H(6), H(7), second(H(6))}})) << "one zigzag";
+    EXPECT_TRUE(LostInZodiac({{H(5), H(4), second(H(5))}, {H(6), H(7), second(H(6))}})) << "the same in two piles";
+    EXPECT_TRUE(LostInZodiac({{S(2)}, {H(5), H(4), second(H(5))}, {C(13), C(12)}, {H(6), H(7), second(H(6))}}))
+        << "other suits change nothing";
+    EXPECT_FALSE(LostInZodiac({{H(5), H(4), second(H(5)), H(6), H(7)}})) << "the 7 goes down first";
+    EXPECT_FALSE(LostInZodiac({{H(5), H(4), second(H(5)), H(6)}, {H(7), second(H(6))}})) << "the piles split otherwise";
+    EXPECT_FALSE(LostInZodiac({{H(5), H(4), second(H(5))}, {S(6), S(7), second(S(6))}})) << "two suits, one pile each";
+    EXPECT_FALSE(LostInZodiac({{H(2), H(1), second(H(2)), second(H(1))}})) << "a zigzag that unwinds both ways";
+}
+
+// Every table met along stored winning lines of Zodiac, replayed through the play protocol.
+TEST(LaidOutTablesTest, NoTableOfAWonLineIsCalledLost)
+{
+    const TMainGame mainGame = testing::ShippedCatalogue();
+    int tables = 0;
+    for (const char* name : {"zodiac-1834918703561"}) {
+        std::ifstream in(std::string(MARLOWE_SOURCE_DIR) + "/tests/data/" + name + ".moves");
+        ASSERT_TRUE(in) << name;
+        std::string line;
+        std::getline(in, line);
+        const std::string deal = line.substr(line.rfind(' ') + 1);
+        testing::ProtocolGame play(mainGame, kZodiac, deal);
+        ASSERT_TRUE(play.started);
+        const std::optional<CardModel> model = CardModel::Of(play.context());
+        ASSERT_TRUE(model);
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            ASSERT_FALSE(model->IsDead(model->Read(play.context()))) << name << " before " << line;
+            play.Run(line);
+            ++tables;
+        }
+        EXPECT_TRUE(model->IsWon(model->Read(play.context()))) << name;
+    }
+    EXPECT_GT(tables, 100);
+}
+
+} // namespace
+} // namespace marlowe
