@@ -3,7 +3,9 @@
 
 #include "card_names.h"
 #include "engine/card_model.h"
+#include "engine/game_won.h"
 #include "engine/pile_text.h"
+#include "engine/solver.h"
 #include "play_test_support.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +68,7 @@ TEST(LaidOutTablesTest, NoTableOfAWonLineIsCalledLost)
 {
     const TMainGame mainGame = testing::ShippedCatalogue();
     int tables = 0;
-    for (const char* name : {"zodiac-1834918703561"}) {
+    for (const char* name : {"zodiac-1834918703561", "zodiac-1834918703561-solver"}) {
         std::ifstream in(std::string(MARLOWE_SOURCE_DIR) + "/tests/data/" + name + ".moves");
         ASSERT_TRUE(in) << name;
         std::string line;
@@ -86,6 +88,40 @@ TEST(LaidOutTablesTest, NoTableOfAWonLineIsCalledLost)
         EXPECT_TRUE(model->IsWon(model->Read(play.context()))) << name;
     }
     EXPECT_GT(tables, 100);
+}
+
+// The layout worked out backwards from the foundations, laid forwards: every move one the model
+// offers, no table on the way called lost, the end a win; and the solver's line, replayed
+// through the play protocol, wins the deal.
+TEST(LaidOutTablesTest, AWholeLayoutWinsFromTheDeal)
+{
+    const TMainGame mainGame = testing::ShippedCatalogue();
+    const auto same = [](const ModelMove& a, const ModelMove& b) {
+        return a.kind == b.kind && a.from == b.from && a.to == b.to && a.count == b.count && a.clicks == b.clicks && a.depth == b.depth;
+    };
+    for (const char* deal : {"5618328839193", "6274643639564", "0000000000007", "2718281828459", "3141592653589"}) {
+        testing::ProtocolGame play(mainGame, kZodiac, deal);
+        ASSERT_TRUE(play.started);
+        const std::optional<CardModel> model = CardModel::Of(play.context());
+        ASSERT_TRUE(model);
+        ModelPosition position = model->Read(play.context());
+        const std::optional<std::vector<ModelMove>> line = model->LayOut(position);
+        ASSERT_TRUE(line) << deal;
+        std::vector<ModelMove> moves;
+        for (const ModelMove& move : *line) {
+            model->Moves(position, moves);
+            ASSERT_TRUE(std::any_of(moves.begin(), moves.end(), [&](const ModelMove& offered) { return same(offered, move); })) << deal;
+            model->Apply(position, move);
+            ASSERT_FALSE(model->IsDead(position)) << deal;
+        }
+        EXPECT_TRUE(model->IsWon(position)) << deal;
+
+        const SolveResult result = Solve(play.context());
+        ASSERT_TRUE(result.Won()) << deal;
+        for (const std::string& action : result.actions)
+            play.Run(action);
+        EXPECT_TRUE(IsGameWon(play.context())) << deal;
+    }
 }
 
 } // namespace

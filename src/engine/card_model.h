@@ -165,6 +165,14 @@ public:
     int Burial(const ModelPosition& position, const Rounds& rounds) const;
     // The tableau cards that lie on a card the foundations want sooner.
     int HeldBackCards(const ModelPosition& position) const;
+    // Whether the table is laid out before anything goes home, each suit unwinding later on
+    // foundations of its own (Zodiac; card_model_unwind.cpp): such tables are lost as soon as
+    // a suit cannot unwind.
+    bool LaysOutBeforeHome() const { return unwindTest_; }
+    // Where cards come up from the stock one at a click as often as wanted, a winning line for
+    // such a table from its start, found by laying it out whole (card_model_layout.cpp):
+    // nothing where no layout needs few enough cells, or the search for one runs too long.
+    std::optional<std::vector<ModelMove>> LayOut(const ModelPosition& start) const;
 
     // The play protocol's actions that carry the move out on the engine's table.
     std::vector<PlayAction> ActionsOf(const ModelPosition& position, const ModelMove& move) const;
@@ -333,6 +341,7 @@ private:
     std::array<int, 4> unwindKinds_{};                     // per suit, its kinds of card
     std::array<std::vector<std::uint8_t>, 4> unwindAccepts_; // per suit: [row][(top + 1) * kinds + card]
     std::vector<std::int8_t> unwindKind_;                  // per card, its kind within its suit
+    std::array<std::vector<int>, 4> unwindCodes_;          // per suit and kind, its first card
     bool leaveOnlyForHome_ = false;            // tableau cards leave for the foundations alone
     std::vector<int> nextHome_;                // per card: the card that follows it home (0: none)
     std::vector<int> homeDepth_;               // per card: its place in its foundation's order

@@ -234,6 +234,7 @@ void CardModel::PrepareUnwindTest()
                         AcceptsPair(rowClass[static_cast<std::size_t>(row)], top < 0 ? 0 : kinds[static_cast<std::size_t>(top)],
                                     kinds[static_cast<std::size_t>(card)]);
         unwindKinds_[static_cast<std::size_t>(suit)] = count;
+        unwindCodes_[static_cast<std::size_t>(suit)] = kinds;
     }
     unwindRows_ = rows;
     unwindTest_ = true;

@@ -684,6 +684,32 @@ private:
     State state_ = State::Searching;
 };
 
+// Where the table is laid out whole before anything goes home, the layout worked out at once
+// (CardModel::LayOut) is a win; where it finds none, the scans go on.
+class LayoutScan : public ModelScan {
+public:
+    LayoutScan(const CardModel& model, const ModelPosition& start) : model_(model), start_(start) {}
+
+    State Advance(long long, SearchBudget&) override
+    {
+        if (state_ == State::Searching) {
+            std::optional<std::vector<ModelMove>> line = model_.LayOut(start_);
+            state_ = line ? State::Won : State::Abandoned;
+            line_ = line.value_or(std::vector<ModelMove>{});
+        }
+        return state_;
+    }
+
+    long long Stored() const override { return static_cast<long long>(line_.size()) + 1; }
+    std::vector<ModelMove> WinningLine() const override { return line_; }
+
+private:
+    const CardModel& model_;
+    ModelPosition start_;
+    std::vector<ModelMove> line_;
+    State state_ = State::Searching;
+};
+
 } // namespace
 
 SolveResult SearchModel(const GameContext& context, const CardModel& model, const SolverOptions& options)
@@ -700,6 +726,8 @@ SolveResult SearchModel(const GameContext& context, const CardModel& model, cons
     };
     const std::optional<CardModel> oneCard = model.TurningOneCard(); // outlives the scans of it
     std::vector<Capped> scans;
+    if (model.LaysOutBeforeHome())
+        scans.push_back({std::make_unique<LayoutScan>(model, position), kUncapped});
     // They share their record, unless the depth-first scan starts again afresh.
     const auto complete = std::make_shared<Record>();
     scans.push_back({std::make_unique<Scan>(model, kScans[0], position, kWholeStock, complete), kUncapped});
