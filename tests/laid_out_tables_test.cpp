@@ -124,5 +124,17 @@ TEST(LaidOutTablesTest, AWholeLayoutWinsFromTheDeal)
     }
 }
 
+// A deal whose suits need more cells between them than the equator's eight (the first three
+// suits already need nine at the fewest) gets no layout.
+TEST(LaidOutTablesTest, NoLayoutWhereNoneFits)
+{
+    const TMainGame mainGame = testing::ShippedCatalogue();
+    testing::ProtocolGame play(mainGame, kZodiac, "2615092211572");
+    ASSERT_TRUE(play.started);
+    const std::optional<CardModel> model = CardModel::Of(play.context());
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->LayOut(model->Read(play.context())));
+}
+
 } // namespace
 } // namespace marlowe

@@ -21,7 +21,7 @@ namespace marlowe {
 
 namespace {
 
-constexpr std::size_t kMostStates = 1 << 21; // states of one suit's search before it gives up
+constexpr std::size_t kMostStates = 1 << 19; // states of one suit's search before it gives up
 
 // One suit played backwards: its foundations' full chains (kinds of card, base first), its
 // piles (what each holds now), its loose copies of each kind, and what a pile top takes.
