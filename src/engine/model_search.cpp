@@ -117,26 +117,6 @@ public:
     virtual std::vector<ModelMove> WinningLine() const = 0;
 };
 
-// The positions met, shared by the complete scans: a position one of them has met is left to
-// it, so a proof costs one search of the positions instead of one per scan. Scans sharing a
-// record prove the deal lost together, once each has run dry and none has cut a line short.
-class Record {
-public:
-    KeySet& Keys() { return keys_; }
-    void Join() { ++searching_; }
-    // A scan has run dry, complete or having cut lines short: the state it ends in.
-    ModelScan::State Finish(bool complete)
-    {
-        complete_ = complete_ && complete;
-        --searching_;
-        return complete_ && searching_ == 0 ? ModelScan::State::Exhausted : ModelScan::State::Abandoned;
-    }
-
-private:
-    KeySet keys_;
-    int searching_ = 0;
-    bool complete_ = true;
-};
 
 // How far into the stock a scan looks: every card, or only the cards a few clicks bring up
 // (and the nearest card that plays, so that the stock still moves on). A line that plays a card
@@ -212,12 +192,10 @@ void MakeChildren(const CardModel& model, const ModelPosition& position, const s
 class Scan : public ModelScan {
 public:
 
-    Scan(const CardModel& model, const DistanceWeights& weights, const ModelPosition& start, Reach reach = kWholeStock,
-         std::shared_ptr<Record> record = std::make_shared<Record>())
-        : model_(model), weights_(weights), reach_(reach), visits_(model.PackedSize()), record_(std::move(record))
+    Scan(const CardModel& model, const DistanceWeights& weights, const ModelPosition& start, Reach reach = kWholeStock)
+        : model_(model), weights_(weights), reach_(reach), visits_(model.PackedSize())
     {
-        record_->Join();
-        record_->Keys().Insert(model_.Key(start));
+        keys_.Insert(model_.Key(start));
         visits_.Store(start, {0, {}}, model_);
         if (model_.IsWon(start))
             state_ = State::Won;
@@ -232,14 +210,14 @@ public:
         std::vector<MadeChild> children;
         while (state_ == State::Searching && Stored() < stored && !budget.Spent()) {
             if (waiting_.empty()) {
-                state_ = record_->Finish(reach_.Complete());
+                state_ = reach_.Complete() ? State::Exhausted : State::Abandoned;
                 break;
             }
             const Waiting next = waiting_.top();
             waiting_.pop();
             model_.Unpack(visits_.PackedAt(next.node), position);
             MovesToTry(model_, position, reach_, moves);
-            MakeChildren(model_, position, moves, record_->Keys(), children);
+            MakeChildren(model_, position, moves, keys_, children);
             for (std::size_t k = 0; k < moves.size(); ++k) {
                 if (Stored() >= stored) {
                     waiting_.push(next); // taken up again later; the children stored stay seen
@@ -247,7 +225,7 @@ public:
                 }
                 const ModelMove& move = moves[k];
                 const ModelPosition& child = children[k].position;
-                if (!record_->Keys().Insert(children[k].key) || model_.IsDead(child, children[k].changed))
+                if (!keys_.Insert(children[k].key) || model_.IsDead(child, children[k].changed))
                     continue;
                 const std::uint32_t index = visits_.Store(child, {next.node, move}, model_);
                 if (model_.IsWon(child)) {
@@ -269,7 +247,7 @@ private:
     DistanceWeights weights_;
     Reach reach_;
     StoredPositions visits_;
-    std::shared_ptr<Record> record_;
+    KeySet keys_;
     std::priority_queue<Waiting> waiting_;
     State state_ = State::Searching;
     std::uint32_t won_ = 0;
@@ -288,15 +266,12 @@ class DepthScan : public ModelScan {
     static constexpr int kClickCost = 40;     // a card played from deep in the stock buries the cards turned over it
     static constexpr long long kFirstAllowance = 4096;
 public:
-    // A scan whose alternatives share their line's allowance starts again afresh: it keeps a record of its own.
-    DepthScan(const CardModel& model, const ModelPosition& start, Reach reach, std::size_t depthLimit, long long nodeLimit,
-              std::shared_ptr<Record> record = std::make_shared<Record>())
-        : model_(model), reach_(reach), size_(model.PackedSize()), record_(std::move(record)), depthLimit_(depthLimit),
+    DepthScan(const CardModel& model, const ModelPosition& start, Reach reach, std::size_t depthLimit, long long nodeLimit)
+        : model_(model), reach_(reach), size_(model.PackedSize()), depthLimit_(depthLimit),
           splits_(model.TableauWaitsForHome()), allowance_(splits_ ? kFirstAllowance : nodeLimit), start_(size_)
     {
-        record_->Join();
         model_.Pack(start, start_.data());
-        record_->Keys().Insert(model_.Key(start));
+        keys_.Insert(model_.Key(start));
         stored_ = 1;
         if (model_.IsWon(start))
             state_ = State::Won;
@@ -312,7 +287,7 @@ public:
                 if (cutShort_ && splits_)
                     Restart();
                 else
-                    state_ = record_->Finish(!cutShort_ && reach_.Complete());
+                    state_ = !cutShort_ && reach_.Complete() ? State::Exhausted : State::Abandoned;
                 continue;
             }
             Frame& frame = frames_.back();
@@ -358,7 +333,7 @@ private:
     void Enter(const ModelPosition& position, long long allowance)
     {
         MovesToTry(model_, position, reach_, moves_);
-        MakeChildren(model_, position, moves_, record_->Keys(), children_);
+        MakeChildren(model_, position, moves_, keys_, children_);
         // The foundations' wants change little with one move: reckoned once for all children.
         if (splits_)
             model_.HomeRounds(position, rounds_);
@@ -366,7 +341,7 @@ private:
         for (std::size_t k = 0; k < moves_.size(); ++k) {
             const ModelMove& move = moves_[k];
             const ModelPosition& child = children_[k].position;
-            if (!record_->Keys().Insert(children_[k].key) || model_.IsDead(child, children_[k].changed))
+            if (!keys_.Insert(children_[k].key) || model_.IsDead(child, children_[k].changed))
                 continue;
             ++stored_;
             if (model_.IsWon(child)) {
@@ -390,20 +365,20 @@ private:
     // Starts the scan afresh from the first position with twice the allowance.
     void Restart()
     {
-        record_->Keys() = KeySet();
+        keys_ = KeySet();
         line_.clear();
         cutShort_ = false;
         allowance_ *= 2;
         ModelPosition start;
         model_.Unpack(start_.data(), start);
-        record_->Keys().Insert(model_.Key(start));
+        keys_.Insert(model_.Key(start));
         Enter(start, allowance_);
     }
 
     const CardModel& model_;
     Reach reach_;
     std::size_t size_;
-    std::shared_ptr<Record> record_;
+    KeySet keys_;
     std::vector<Frame> frames_;
     std::vector<ModelMove> line_; // the moves to the position whose children the last frame holds
     std::vector<ModelMove> moves_;
@@ -717,7 +692,7 @@ SolveResult SearchModel(const GameContext& context, const CardModel& model, cons
     SolveResult result;
     ModelPosition position = model.Read(context);
     SearchBudget budget(options);
-    // The first best-first scan and the depth-first scan go on to the end; the side scans stop at a cap.
+    // The complete scans go on to the end; the side scans stop at a cap.
     struct Capped {
         std::unique_ptr<ModelScan> scan;
         long long cap;        // kUncapped: the node limit alone
@@ -728,12 +703,15 @@ SolveResult SearchModel(const GameContext& context, const CardModel& model, cons
     std::vector<Capped> scans;
     if (model.LaysOutBeforeHome())
         scans.push_back({std::make_unique<LayoutScan>(model, position), kUncapped});
-    // They share their record, unless the depth-first scan starts again afresh.
-    const auto complete = std::make_shared<Record>();
-    scans.push_back({std::make_unique<Scan>(model, kScans[0], position, kWholeStock, complete), kUncapped});
-    scans.push_back({std::make_unique<DepthScan>(model, position, kWholeStock, options.depthLimit, options.nodeLimit,
-                                                 model.TableauWaitsForHome() ? std::make_shared<Record>() : complete),
-                     kUncapped});
+    // One complete scan carries the proof, the depth-first one: two complete scans sharing one
+    // record of the positions met would starve each other (the first to take up the start meets
+    // every position after it first), and two records would make a proof cost twice. (As the
+    // complete scan, the best-first scan wins a few long deals the depth-first scan does not,
+    // but loses more.) Where the tableau only waits for home, the depth-first scan starts again
+    // afresh with more allowance each time, so a best-first scan runs beside it.
+    if (model.TableauWaitsForHome())
+        scans.push_back({std::make_unique<Scan>(model, kScans[0], position), kUncapped});
+    scans.push_back({std::make_unique<DepthScan>(model, position, kWholeStock, options.depthLimit, options.nodeLimit), kUncapped});
     if (model.TurnsAStockOnce()) {
         scans.push_back({std::make_unique<Scan>(model, kScans[0], position, kNearStock), kUncapped});
         scans.push_back({std::make_unique<DepthScan>(model, position, kNearStock, options.depthLimit, options.nodeLimit), kUncapped});
